@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The character database: one record a line of the record-line file, the name and
+// five clues, held scrambled exactly as read; every request decodes anew.
+class BasePersonnages {
+public:
+    // Receives each decoded name, in file order, as soon as its record is read.
+    using RecepteurNom = std::function<void(const QString &nom)>;
+
+    explicit BasePersonnages(QString fichier = QStringLiteral("mokati.dat"));
+
+    // Loads the file once; throws ErreurFichier (FichierIntrouvable, Depassement,
+    // LectureApresFin).
+    void ChargerPersonnages(const RecepteurNom &recepteur);
+
+    qint16 nbPersonnages() const { return m_nbPersonnages; }
+    // k from 1 to nbPersonnages(), j from 1 to 5.
+    QString NomPersonnage(qint16 k) const;
+    QString IndicePersonnage(qint16 k, int j) const;
+    qint16 LongueurNom(qint16 k) const;
+
+private:
+    QString m_fichier;
+    qint16 m_nbPersonnages = 0;
+    // Index 0: the names; 1 to 5: the clues. Entry k - 1 belongs to record k.
+    std::array<QList<QString>, 6> m_champs;
+};

@@ -1,0 +1,182 @@
+#include "fichiersequentiel.h"
+
+#include "erreurs.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+// Reading rules, for what the writer never produces:
+// - a line end is CR LF, a lone CR or a lone LF, both when counting and when reading;
+// - characters between a closing double quote and the next comma or line end are
+//   dropped;
+// - a double quote never closed on its line ends its field at the line end (the line
+//   end is consumed with it), so one damaged field cannot swallow the rest of the file;
+// - every byte has a character: the five bytes that code page 1252 leaves undefined
+//   are read as the control characters of the same code.
+// On writing, characters that code page 1252 cannot hold are written as '?'.
+
+namespace {
+
+constexpr char16_t CR = 13;
+constexpr char16_t LF = 10;
+
+QByteArray lireTout(const QString &nom)
+{
+    QFile fichier(nom);
+    if (!fichier.exists())
+        throw ErreurFichier(ErreurFichier::Genre::FichierIntrouvable, nom);
+    if (!fichier.open(QIODevice::ReadOnly))
+        throw ErreurFichier(ErreurFichier::Genre::FichierIntrouvable, nom);
+    return fichier.readAll();
+}
+
+} // namespace
+
+FichierSequentiel::FichierSequentiel(const QString &nom, Mode mode) : m_nom(nom)
+{
+    if (mode == Mode::Lecture) {
+        QStringDecoder decodeur("windows-1252");
+        m_texte = decodeur.decode(lireTout(nom));
+        return;
+    }
+    m_sortie = std::make_unique<QSaveFile>(nom);
+    if (!m_sortie->open(QIODevice::WriteOnly))
+        throw ErreurFichier(ErreurFichier::Genre::Ecriture, nom);
+}
+
+FichierSequentiel::~FichierSequentiel()
+{
+    if (m_sortie)
+        m_sortie->cancelWriting();
+}
+
+qint16 FichierSequentiel::CompterLignes(const QString &nom)
+{
+    const QByteArray octets = lireTout(nom);
+    const char *p = octets.constData();
+    const qsizetype n = octets.size();
+    qint16 compte = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        while (i < n && p[i] != '\r' && p[i] != '\n')
+            ++i;
+        if (i < n) {
+            if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')
+                ++i;
+            ++i;
+        }
+        if (compte == 32767)
+            throw ErreurFichier(ErreurFichier::Genre::Depassement, nom);
+        ++compte;
+    }
+    return compte;
+}
+
+QStringList FichierSequentiel::LireChamps(int n)
+{
+    QStringList champs;
+    champs.reserve(n);
+    const QChar *t = m_texte.constData();
+    const qsizetype taille = m_texte.size();
+    qsizetype &i = m_position;
+
+    // Consumes the separator that ends a field: a comma or a line end.
+    auto finDeChamp = [&] {
+        if (i >= taille)
+            return;
+        const char16_t c = t[i].unicode();
+        if (c == CR && i + 1 < taille && t[i + 1].unicode() == LF)
+            i += 2;
+        else
+            ++i;
+    };
+    auto estSeparateur = [](char16_t c) { return c == u',' || c == CR || c == LF; };
+
+    for (int k = 0; k < n; ++k) {
+        while (i < taille && t[i].unicode() == u' ')
+            ++i;
+        if (i >= taille)
+            throw ErreurFichier(ErreurFichier::Genre::LectureApresFin, m_nom);
+
+        if (t[i].unicode() == u'"') {
+            const qsizetype debut = ++i;
+            while (i < taille && t[i].unicode() != u'"' && t[i].unicode() != CR && t[i].unicode() != LF)
+                ++i;
+            champs.append(QString(t + debut, i - debut));
+            if (i < taille && t[i].unicode() == u'"') {
+                ++i;
+                while (i < taille && !estSeparateur(t[i].unicode()))
+                    ++i;
+            }
+        } else {
+            const qsizetype debut = i;
+            while (i < taille && !estSeparateur(t[i].unicode()))
+                ++i;
+            qsizetype fin = i;
+            while (fin > debut && t[fin - 1].unicode() == u' ')
+                --fin;
+            champs.append(QString(t + debut, fin - debut));
+        }
+        finDeChamp();
+    }
+    return champs;
+}
+
+QString FichierSequentiel::TexteEnregistrable(const QString &texte)
+{
+    // The 256 characters that code page 1252 holds, one for each byte.
+    static const QString codePage = [] {
+        char octets[256];
+        for (int i = 0; i < 256; ++i)
+            octets[i] = char(i);
+        QStringDecoder decodeur("windows-1252");
+        return QString(decodeur.decode(QByteArrayView(octets, 256)));
+    }();
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == u'"')
+            resultat += u'\'';
+        else if (c.unicode() == CR || c.unicode() == LF)
+            resultat += u' ';
+        else if (c.unicode() < 128 || codePage.contains(c))
+            resultat += c;
+        else {
+            resultat += u'?';
+            if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+                ++i;
+        }
+    }
+    return resultat;
+}
+
+void FichierSequentiel::EcrireLigne(const QStringList &textes)
+{
+    QString ligne;
+    for (qsizetype k = 0; k < textes.size(); ++k) {
+        if (k > 0)
+            ligne += u',';
+        ligne += u'"' + TexteEnregistrable(textes[k]) + u'"';
+    }
+    ligne += QStringLiteral("\r\n");
+    QStringEncoder encodeur("windows-1252");
+    const QByteArray octets = encodeur.encode(ligne);
+    if (m_sortie->write(octets) != octets.size())
+        throw ErreurFichier(ErreurFichier::Genre::Ecriture, m_nom);
+}
+
+void FichierSequentiel::Fermer()
+{
+    if (!m_sortie)
+        return;
+    // commit() alone can report success after a failed flush (a file size limit, a
+    // full disk): flush first and check it.
+    const bool ok = m_sortie->flush() && m_sortie->error() == QFileDevice::NoError && m_sortie->commit();
+    if (!ok)
+        m_sortie->cancelWriting();
+    m_sortie.reset();
+    if (!ok)
+        throw ErreurFichier(ErreurFichier::Genre::Ecriture, m_nom);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Record lines: text fields between double quotes, separated by commas, lines ended by
+// CR LF, bytes in code page 1252. A file is read whole when it is opened for reading;
+// a file opened for writing is replaced only when Fermer() succeeds, so a write that
+// fails midway leaves the previous file whole.
+class FichierSequentiel {
+public:
+    enum class Mode { Lecture, Ecriture };
+
+    // Throws ErreurFichier: FichierIntrouvable (reading a missing file), Ecriture.
+    FichierSequentiel(const QString &nom, Mode mode);
+    ~FichierSequentiel();
+    FichierSequentiel(const FichierSequentiel &) = delete;
+    FichierSequentiel &operator=(const FichierSequentiel &) = delete;
+
+    // Number of lines of a file; throws FichierIntrouvable, and Depassement past 32,767.
+    static qint16 CompterLignes(const QString &nom);
+
+    // The next n fields of the stream; throws LectureApresFin.
+    QStringList LireChamps(int n);
+
+    // Writes the texts as one line, after replacing what the format cannot hold.
+    void EcrireLigne(const QStringList &textes);
+
+    // Makes what was written the file's content; throws Ecriture. Without it the file
+    // is left as it was.
+    void Fermer();
+
+    // What EcrireLigne writes for one text: double quotes become apostrophes and line
+    // breaks become blanks, so that a reader never loses its place in the field
+    // stream; characters that code page 1252 cannot hold become '?'.
+    static QString TexteEnregistrable(const QString &texte);
+
+private:
+    QString m_nom;
+    QString m_texte;      // the whole file, decoded, when reading
+    qsizetype m_position = 0;
+    std::unique_ptr<QSaveFile> m_sortie;
+};

@@ -1,0 +1,117 @@
+#include "basepersonnages.h"
+#include "erreurs.h"
+#include "fixtures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestBasePersonnages : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dossier = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dossier->isValid());
+        m_chemin = m_dossier->filePath("mokati.dat");
+    }
+    void chargementEtOrdreDesNoms();
+    void derniereLigneSansCRLF();
+    void fichierVide();
+    void erreurs_data();
+    void erreurs();
+    void septChampsDecalent();
+
+private:
+    QStringList charger(BasePersonnages &base)
+    {
+        QStringList recus;
+        base.ChargerPersonnages([&](const QString &nom) { recus << nom; });
+        return recus;
+    }
+    std::unique_ptr<QTemporaryDir> m_dossier;
+    QString m_chemin;
+};
+
+void TestBasePersonnages::chargementEtOrdreDesNoms()
+{
+    const QList<QStringList> personnages{
+        {"ZOLA", "a", "b", "c", "d", "e"},
+        {QStringLiteral("ÉDITH PIAF"), QStringLiteral("née à Paris"), "2", "3", "4", QStringLiteral("L'hymne à l'amour")},
+        {"ZOLA", "1", "2", "3", "4", "5"},
+    };
+    ecrireBase(m_chemin, personnages);
+    BasePersonnages base(m_chemin);
+    QCOMPARE(charger(base), (QStringList{"ZOLA", QStringLiteral("ÉDITH PIAF"), "ZOLA"}));
+    QCOMPARE(base.nbPersonnages(), qint16(3));
+    QCOMPARE(base.NomPersonnage(2), QStringLiteral("ÉDITH PIAF"));
+    QCOMPARE(base.IndicePersonnage(2, 1), QStringLiteral("née à Paris"));
+    QCOMPARE(base.IndicePersonnage(2, 5), QStringLiteral("L'hymne à l'amour"));
+    QCOMPARE(base.IndicePersonnage(2, 5), base.IndicePersonnage(2, 5));
+    QCOMPARE(base.IndicePersonnage(3, 4), QStringLiteral("4"));
+    for (qint16 k = 1; k <= 3; ++k)
+        QCOMPARE(int(base.LongueurNom(k)), base.NomPersonnage(k).size());
+}
+
+void TestBasePersonnages::derniereLigneSansCRLF()
+{
+    ecrireBase(m_chemin, personnagesNumerotes(2));
+    QByteArray octets = lireOctets(m_chemin);
+    octets.chop(2);
+    ecrireOctets(m_chemin, octets);
+    BasePersonnages base(m_chemin);
+    QCOMPARE(charger(base), (QStringList{"PERSONNAGE 1", "PERSONNAGE 2"}));
+    QCOMPARE(base.IndicePersonnage(2, 5), QStringLiteral("indice 5 de 2"));
+}
+
+void TestBasePersonnages::fichierVide()
+{
+    ecrireOctets(m_chemin, QByteArray());
+    BasePersonnages base(m_chemin);
+    QVERIFY(charger(base).isEmpty());
+    QCOMPARE(base.nbPersonnages(), qint16(0));
+}
+
+void TestBasePersonnages::erreurs_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("genre");
+    const QByteArray ligne("\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n");
+    QTest::newRow("ligne vide à la fin") << ligne + ligne + "\r\n" << int(ErreurFichier::Genre::LectureApresFin);
+    QTest::newRow("ligne de cinq champs") << QByteArray("\"a\",\"b\",\"c\",\"d\",\"e\"\r\n") + ligne
+                                         << int(ErreurFichier::Genre::LectureApresFin);
+    QTest::newRow("32 768 lignes") << ligne.repeated(32768) << int(ErreurFichier::Genre::Depassement);
+    QTest::newRow("champ de 32 768 caractères")
+        << QByteArray("\"") + QByteArray(32768, 'a') + "\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n"
+        << int(ErreurFichier::Genre::Depassement);
+}
+
+void TestBasePersonnages::erreurs()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, genre);
+    ecrireOctets(m_chemin, octets);
+    BasePersonnages base(m_chemin);
+    try {
+        charger(base);
+        QFAIL("load succeeded");
+    } catch (const ErreurFichier &e) {
+        QCOMPARE(int(e.genre()), genre);
+        QCOMPARE(e.fichier(), m_chemin);
+    }
+}
+
+void TestBasePersonnages::septChampsDecalent()
+{
+    ecrireOctets(m_chemin, "\"A\",\"1\",\"2\",\"3\",\"4\",\"5\",\"X\"\r\n\"B\",\"1\",\"2\",\"3\",\"4\",\"5\"\r\n");
+    BasePersonnages base(m_chemin);
+    // The extra field becomes the second record's name; its last field is never read.
+    QCOMPARE(charger(base), (QStringList{Brouilleur::Decoder("A"), Brouilleur::Decoder("X")}));
+    QCOMPARE(base.IndicePersonnage(2, 1), Brouilleur::Decoder("B"));
+    QCOMPARE(base.IndicePersonnage(2, 5), Brouilleur::Decoder("4"));
+}
+
+
+QTEST_GUILESS_MAIN(TestBasePersonnages)
+#include "tst_basepersonnages.moc"

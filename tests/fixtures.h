@@ -1,0 +1,53 @@
+#pragma once
+
+// Small helpers shared by the tests: raw file bytes, and databases built the way the
+// database tool builds them.
+
+#include "brouilleur.h"
+#include "fichiersequentiel.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+inline void ecrireOctets(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(chemin));
+    QCOMPARE(f.write(octets), octets.size());
+}
+
+inline QByteArray lireOctets(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<absent>");
+    return f.readAll();
+}
+
+// Writes a database: one record a line, each field scrambled.
+inline void ecrireBase(const QString &chemin, const QList<QStringList> &personnages)
+{
+    FichierSequentiel f(chemin, FichierSequentiel::Mode::Ecriture);
+    for (const QStringList &p : personnages) {
+        QStringList codes;
+        for (const QString &champ : p)
+            codes << Brouilleur::Coder(champ);
+        f.EcrireLigne(codes);
+    }
+    f.Fermer();
+}
+
+// n records named PERSONNAGE 1 ... PERSONNAGE n, with clues "indice j de k".
+inline QList<QStringList> personnagesNumerotes(int n)
+{
+    QList<QStringList> liste;
+    for (int k = 1; k <= n; ++k) {
+        QStringList p{QStringLiteral("PERSONNAGE %1").arg(k)};
+        for (int j = 1; j <= 5; ++j)
+            p << QStringLiteral("indice %1 de %2").arg(j).arg(k);
+        liste << p;
+    }
+    return liste;
+}
