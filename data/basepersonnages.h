@@ -19,6 +19,7 @@ public:
     // LectureApresFin).
     void ChargerPersonnages(const RecepteurNom &recepteur);
 
+    const QString &fichier() const { return m_fichier; }
     qint16 nbPersonnages() const { return m_nbPersonnages; }
     // k from 1 to nbPersonnages(), j from 1 to 5.
     QString NomPersonnage(qint16 k) const;
