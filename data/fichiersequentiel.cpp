@@ -154,6 +154,8 @@ QString FichierSequentiel::TexteEnregistrable(const QString &texte)
 
 void FichierSequentiel::EcrireLigne(const QStringList &textes)
 {
+    if (!m_sortie) // opened for reading, or already closed
+        throw ErreurFichier(ErreurFichier::Genre::Ecriture, m_nom);
     QString ligne;
     for (qsizetype k = 0; k < textes.size(); ++k) {
         if (k > 0)

@@ -1,0 +1,625 @@
+#include "basepersonnages.h"
+#include "erreurs.h"
+#include "fixtures.h"
+#include "outil.h"
+#include "tableauhonneur.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Personnages = QList<QStringList>;
+using Scores = QList<std::pair<QString, QString>>; // name and score text, one per line
+
+namespace {
+
+QByteArray sourceTsv(const Personnages &personnages)
+{
+    QByteArray octets;
+    for (const QStringList &p : personnages)
+        octets += p.join(u'\t').toUtf8() + '\n';
+    return octets;
+}
+
+const QByteArray enTete = "NOM\tINDICE 1\tINDICE 2\tINDICE 3\tINDICE 4\tINDICE 5\n";
+
+// Five records that use what a source may hold: accents, the apostrophe, punctuation,
+// characters of code page 1252 beyond Latin-1, blanks inside and around a clue.
+Personnages personnagesVaries()
+{
+    return {
+        {QStringLiteral("ÉDITH PIAF"), QStringLiteral("Née à Paris en 1915."), QStringLiteral("La Vie en rose, 1947."),
+         QStringLiteral("« Non, je ne regrette rien »"), QStringLiteral("Surnommée la Môme"), QStringLiteral("1,47 m ; 45 kg !")},
+        {QStringLiteral("JEANNE D'ARC"), QStringLiteral("Orléans, 1429"), QStringLiteral("Bûcher à Rouen"),
+         QStringLiteral("L’apostrophe typographique"), QStringLiteral("  deux blancs devant"), QStringLiteral("derrière  ")},
+        {QStringLiteral("ŒDIPE"), QStringLiteral("cœur, œuvre"), QStringLiteral("2000 € ou 3 $"), QStringLiteral("20 °C, 50 %"),
+         QStringLiteral("a, b, c"), QStringLiteral("tiret – et … points")},
+        {QStringLiteral("LÉONARD DE VINCI"), "1452-1519", "Mona Lisa", "Amboise", "Codex (1478)", "X"},
+        {QStringLiteral("ZOLA"), "J'accuse...!", "a/b\\c", "<html>&", "[1]{2}", "#@*+="},
+    };
+}
+
+Personnages personnagesSource() { return personnagesVaries() + personnagesNumerotes(15); }
+
+} // namespace
+
+class TestMokatiBase : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_dossier = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dossier->isValid());
+    }
+
+    void usage_data();
+    void usage();
+    void construireEtLire_data();
+    void construireEtLire();
+    void nombreDePersonnagesAccepte_data();
+    void nombreDePersonnagesAccepte();
+    void sourceRefusee_data();
+    void sourceRefusee();
+    void fautesDeFichier_data();
+    void fautesDeFichier();
+    void lireTableauDHonneur();
+    void lireFichierTronque();
+    void verifierAvertit_data();
+    void verifierAvertit();
+    void verifierEchoue_data();
+    void verifierEchoue();
+    void coderDecoder_data();
+    void coderDecoder();
+    void coderRefuse_data();
+    void coderRefuse();
+    void scoresApresReinitialiser();
+    void scoresClasses_data();
+    void scoresClasses();
+    void reglesConverties_data();
+    void reglesConverties();
+    void reglesRefusees_data();
+    void reglesRefusees();
+    void scoresCreesSeulementSiAbsents();
+
+private:
+    QString chemin(const QString &nom) const { return m_dossier->filePath(nom); }
+    QStringList fichiers() const { return QDir(m_dossier->path()).entryList(QDir::Files); }
+    // Runs the tool on a source with and without an older output: each time it must
+    // fail with these messages and leave the output as it was.
+    void verifierRefus(const QString &commande, const QByteArray &source, const QStringList &messages);
+    void ecrireTable(const Scores &lignes);
+
+    std::unique_ptr<QTemporaryDir> m_dossier;
+};
+
+void TestMokatiBase::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("aideSurLaSortie"); // the help on stdout, nothing on stderr
+    QTest::addColumn<QByteArray>("erreurs");   // when not the help: stderr, stdout empty
+    QTest::newRow("aucun argument") << QStringList{} << 2 << false << QByteArray("<aide>");
+    QTest::newRow("aide") << QStringList{"aide"} << 0 << true << QByteArray();
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << true << QByteArray();
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << true << QByteArray();
+    QTest::newRow("commande inconnue") << QStringList{"compiler", "x"} << 2 << false
+        << messagesOutil({QStringLiteral("commande inconnue : « compiler » (mokati-base aide pour la liste)")});
+    const auto utilisation = [](const char *texte) {
+        return messagesOutil({QStringLiteral("utilisation : mokati-base ") + QString::fromUtf8(texte)});
+    };
+    QTest::newRow("construire sans sortie") << QStringList{"construire", "a.tsv"} << 2 << false
+                                            << utilisation("construire SOURCE.tsv SORTIE.dat");
+    QTest::newRow("regles avec trois arguments") << QStringList{"regles", "a", "b", "c"} << 2 << false
+                                                 << utilisation("regles SOURCE.txt SORTIE.dat");
+    QTest::newRow("lire sans fichier") << QStringList{"lire"} << 2 << false << utilisation("lire FICHIER.dat");
+    QTest::newRow("verifier avec deux fichiers") << QStringList{"verifier", "a", "b"} << 2 << false
+                                                 << utilisation("verifier FICHIER.dat");
+    QTest::newRow("coder avec un argument") << QStringList{"coder", "texte"} << 2 << false << utilisation("coder");
+    QTest::newRow("aide avec un argument") << QStringList{"aide", "lire"} << 2 << false << utilisation("aide");
+}
+
+void TestMokatiBase::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(bool, aideSurLaSortie);
+    QFETCH(QByteArray, erreurs);
+    const Execution e = executerOutil(arguments);
+    QCOMPARE(e.code, code);
+    const QByteArray aide = aideSurLaSortie ? e.sortie : e.erreurs;
+    if (aideSurLaSortie || erreurs == "<aide>") {
+        QCOMPARE(aideSurLaSortie ? e.erreurs : e.sortie, QByteArray());
+        QVERIFY(aide.startsWith("Utilisation : mokati-base COMMANDE"));
+        for (const char *commande : {"construire SOURCE.tsv SORTIE.dat", "lire FICHIER.dat", "verifier FICHIER.dat",
+                                     "coder", "decoder", "scores FICHIER.dat", "reinitialiser FICHIER.dat",
+                                     "regles SOURCE.txt SORTIE.dat"})
+            QVERIFY2(aide.contains(QByteArray("\n  ") + commande + '\n'), commande);
+    } else {
+        QCOMPARE(e.sortie, QByteArray());
+        QCOMPARE(e.erreurs, erreurs);
+    }
+    QCOMPARE(fichiers(), QStringList());
+}
+
+void TestMokatiBase::construireEtLire_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    const Personnages p = personnagesSource();
+    QTest::newRow("en-tête NOM") << enTete + sourceTsv(p);
+    QTest::newRow("en-tête nom en minuscules entre blancs")
+        << QByteArray(" nom \tindice\tx\ty\tz\tw\n") + sourceTsv(p);
+    QTest::newRow("sans en-tête") << sourceTsv(p);
+    QByteArray crlf = sourceTsv(p).replace("\n", "\r\n");
+    crlf.chop(2);
+    QTest::newRow("CR LF, sans fin de ligne finale") << crlf;
+    QTest::newRow("marque d'ordre des octets") << "\xEF\xBB\xBF" + enTete + sourceTsv(p);
+}
+
+// The source comes back through lire, and the game's own loader reads the same records.
+void TestMokatiBase::construireEtLire()
+{
+    QFETCH(QByteArray, source);
+    const Personnages attendus = personnagesSource();
+    ecrireOctets(chemin("source.tsv"), source);
+    const Execution c = executerOutil({"construire", chemin("source.tsv"), chemin("mokati.dat")});
+    QCOMPARE(c.erreurs, QByteArray());
+    QCOMPARE(c.code, 0);
+
+    const Execution l = executerOutil({"lire", chemin("mokati.dat")});
+    QCOMPARE(l.erreurs, QByteArray());
+    QCOMPARE(l.code, 0);
+    QCOMPARE(QString::fromUtf8(l.sortie), QString::fromUtf8(sourceTsv(attendus)));
+
+    BasePersonnages base(chemin("mokati.dat"));
+    QStringList noms;
+    base.ChargerPersonnages([&](const QString &nom) { noms << nom; });
+    QCOMPARE(int(base.nbPersonnages()), attendus.size());
+    for (qint16 k = 1; k <= base.nbPersonnages(); ++k) {
+        QCOMPARE(noms[k - 1], attendus[k - 1][0]);
+        for (int j = 1; j <= 5; ++j)
+            QCOMPARE(base.IndicePersonnage(k, j), attendus[k - 1][j]);
+    }
+    // Scrambled on disk: no name appears in clear.
+    QVERIFY(!lireOctets(chemin("mokati.dat")).contains("PERSONNAGE"));
+}
+
+void TestMokatiBase::nombreDePersonnagesAccepte_data()
+{
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("20, le minimum") << 20;
+    QTest::newRow("32767, le maximum") << 32767;
+}
+
+void TestMokatiBase::nombreDePersonnagesAccepte()
+{
+    QFETCH(int, nombre);
+    ecrireOctets(chemin("source.tsv"), enTete + sourceTsv(personnagesNumerotes(nombre)));
+    const Execution c = executerOutil({"construire", chemin("source.tsv"), chemin("mokati.dat")});
+    QCOMPARE(c.erreurs, QByteArray());
+    QCOMPARE(c.code, 0);
+    const Execution v = executerOutil({"verifier", chemin("mokati.dat")});
+    QCOMPARE(v.erreurs, QByteArray());
+    QCOMPARE(v.sortie, QByteArray::number(nombre) + " personnages\n");
+    QCOMPARE(v.code, 0);
+}
+
+void TestMokatiBase::verifierRefus(const QString &commande, const QByteArray &source, const QStringList &messages)
+{
+    const QString entree = chemin("source"), sortie = chemin("sortie.dat");
+    ecrireOctets(entree, source);
+    QStringList attendus;
+    for (const QString &m : messages)
+        attendus << m.arg(entree);
+    const QByteArray ancienne("\"ancienne\",\"sortie\"\r\n");
+    for (bool sortieExistante : {false, true}) {
+        if (sortieExistante)
+            ecrireOctets(sortie, ancienne);
+        const Execution e = executerOutil({commande, entree, sortie});
+        QCOMPARE(e.code, 1);
+        QCOMPARE(QString::fromUtf8(e.erreurs), QString::fromUtf8(messagesOutil(attendus)));
+        QCOMPARE(e.sortie, QByteArray());
+        if (sortieExistante)
+            QCOMPARE(lireOctets(sortie), ancienne);
+        QCOMPARE(fichiers(), sortieExistante ? (QStringList{"sortie.dat", "source"}) : QStringList{"source"});
+    }
+}
+
+void TestMokatiBase::sourceRefusee_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QStringList>("messages"); // %1: the source's path
+    // A header, then 20 good records; the row replaces the third record (line 4).
+    const auto avecLigne4 = [](const QByteArray &ligne) {
+        Personnages p = personnagesNumerotes(20);
+        QByteArray octets = enTete;
+        for (int k = 0; k < p.size(); ++k)
+            octets += (k == 2 ? ligne : p[k].join(u'\t').toUtf8()) + '\n';
+        return octets;
+    };
+    const auto ligne4 = [](const QString &raison) { return QStringList{QStringLiteral("%1, ligne 4 : ") + raison}; };
+    const QByteArray indices = "\tb\tc\td\te\tf";
+
+    QTest::newRow("cinq champs") << avecLigne4("A\tb\tc\td\te") << ligne4("5 champs au lieu de 6");
+    QTest::newRow("sept champs") << avecLigne4("A" + indices + "\tg") << ligne4("7 champs au lieu de 6");
+    QTest::newRow("un seul champ") << avecLigne4("A B C") << ligne4("1 champ au lieu de 6");
+    QTest::newRow("ligne vide") << avecLigne4("") << ligne4("ligne vide");
+    QTest::newRow("nom vide") << avecLigne4(indices) << ligne4("le nom est vide");
+    QTest::newRow("indice fait de blancs") << avecLigne4("A\tb\t  \td\te\tf") << ligne4("l'indice 2 est vide");
+    QTest::newRow("dernier indice vide") << avecLigne4("A\tb\tc\td\te\t") << ligne4("l'indice 5 est vide");
+    QTest::newRow("nom en minuscules") << avecLigne4("Zola" + indices)
+        << ligne4(QStringLiteral("le nom « Zola » n'est pas en majuscules : il ne pourrait jamais être trouvé"));
+    QTest::newRow("ß, que les majuscules changent") << avecLigne4(QStringLiteral("STRAßE").toUtf8() + indices)
+        << ligne4(QStringLiteral("le nom « STRAßE » n'est pas en majuscules : il ne pourrait jamais être trouvé"));
+    QTest::newRow("cyrillique") << avecLigne4(QStringLiteral("A\tЖ\tc\td\te\tf").toUtf8())
+        << ligne4(QStringLiteral("l'indice 1 : caractère « Ж » (U+0416) absent de la page de codes 1252"));
+    QTest::newRow("Ł hors code page") << avecLigne4(QStringLiteral("LECH WAŁĘSA").toUtf8() + indices)
+        << ligne4(QStringLiteral("le nom : caractère « Ł » (U+0141) absent de la page de codes 1252"));
+    QTest::newRow("hors du plan de base") << avecLigne4(QStringLiteral("A\tb\tc\td\te\tfin 😀").toUtf8())
+        << ligne4(QStringLiteral("l'indice 5 : caractère « 😀 » (U+1F600) absent de la page de codes 1252"));
+    QTest::newRow("guillemet double") << avecLigne4("A\tb\tdit \"le grand\"\td\te\tf")
+                                      << ligne4("l'indice 2 : guillemet double interdit");
+    QTest::newRow("barre verticale") << avecLigne4("A|B" + indices)
+        << ligne4(QStringLiteral("le nom : caractère « | » interdit (le brouilleur s'en sert)"));
+    QTest::newRow("tilde") << avecLigne4("A\tb\tc\t~d\te\tf")
+        << ligne4(QStringLiteral("l'indice 3 : caractère « ~ » interdit (le brouilleur s'en sert)"));
+    QTest::newRow("CR dans un champ") << avecLigne4("A\tb\rc\tc\td\te\tf")
+        << ligne4(QStringLiteral("l'indice 1 : caractère de contrôle U+000D"));
+    QTest::newRow("octet non défini de la code page") << avecLigne4("A\tb\tc\td\t\xC2\x81\tf")
+        << ligne4(QStringLiteral("l'indice 4 : caractère de contrôle U+0081"));
+    QTest::newRow("champ de 32768 caractères") << avecLigne4("A\t" + QByteArray(32768, 'b') + "\tc\td\te\tf")
+        << ligne4(QStringLiteral("l'indice 1 dépasse 32767 caractères"));
+    QTest::newRow("UTF-8 invalide") << avecLigne4("A\t\xE9t\xE9\tc\td\te\tf") << ligne4("texte UTF-8 invalide");
+    QTest::newRow("séquence UTF-8 tronquée en fin de ligne") << avecLigne4("A\tb\tc\td\te\tf\xC3")
+                                                             << ligne4("texte UTF-8 invalide");
+    QTest::newRow("en-tête répété") << avecLigne4("Nom\tIndice 1\tIndice 2\tIndice 3\tIndice 4\tIndice 5")
+        << ligne4(QStringLiteral("le nom « Nom » n'est pas en majuscules : il ne pourrait jamais être trouvé"));
+
+    QByteArray deuxDefauts = avecLigne4("A\tb");
+    deuxDefauts.replace("PERSONNAGE 10\t", "PERSONNAGE 10\t\t");
+    QTest::newRow("chaque ligne fautive nommée") << deuxDefauts
+        << QStringList{"%1, ligne 4 : 2 champs au lieu de 6", "%1, ligne 11 : 7 champs au lieu de 6"};
+    QTest::newRow("19 personnages") << enTete + sourceTsv(personnagesNumerotes(19))
+                                    << QStringList{"%1 : 19 personnages, il en faut au moins 20"};
+    QTest::newRow("32768 personnages") << sourceTsv(personnagesNumerotes(32768))
+                                       << QStringList{"%1 : 32768 personnages, 32767 au plus"};
+    QTest::newRow("en-tête seul") << enTete << QStringList{"%1 : 0 personnages, il en faut au moins 20"};
+    QTest::newRow("source vide") << QByteArray() << QStringList{"%1 : 0 personnages, il en faut au moins 20"};
+    QTest::newRow("défaut et trop peu de personnages")
+        << enTete + "A\tb\n" + sourceTsv(personnagesNumerotes(10))
+        << QStringList{"%1, ligne 2 : 2 champs au lieu de 6", "%1 : 11 personnages, il en faut au moins 20"};
+}
+
+void TestMokatiBase::sourceRefusee()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QStringList, messages);
+    verifierRefus("construire", source, messages);
+}
+
+void TestMokatiBase::fautesDeFichier_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // paths relative to the test folder
+    QTest::addColumn<int>("genre");
+    QTest::addColumn<QString>("fichier");       // the file the message names
+    using G = ErreurFichier::Genre;
+    QTest::newRow("construire, source absente") << QStringList{"construire", "absent.tsv", "b.dat"}
+                                                << int(G::FichierIntrouvable) << "absent.tsv";
+    QTest::newRow("construire, dossier absent") << QStringList{"construire", "source.tsv", "absent/b.dat"}
+                                                << int(G::Ecriture) << "absent/b.dat";
+    QTest::newRow("lire") << QStringList{"lire", "absent.dat"} << int(G::FichierIntrouvable) << "absent.dat";
+    QTest::newRow("verifier") << QStringList{"verifier", "absent.dat"} << int(G::FichierIntrouvable) << "absent.dat";
+    QTest::newRow("scores") << QStringList{"scores", "absent.dat"} << int(G::FichierIntrouvable) << "absent.dat";
+    QTest::newRow("reinitialiser") << QStringList{"reinitialiser", "absent/mktsco.dat"} << int(G::Ecriture)
+                                   << "absent/mktsco.dat";
+    QTest::newRow("regles, source absente") << QStringList{"regles", "absent.txt", "r.dat"}
+                                            << int(G::FichierIntrouvable) << "absent.txt";
+    QTest::newRow("regles, dossier absent") << QStringList{"regles", "regles.txt", "absent/r.dat"} << int(G::Ecriture)
+                                            << "absent/r.dat";
+}
+
+void TestMokatiBase::fautesDeFichier()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, genre);
+    QFETCH(QString, fichier);
+    ecrireOctets(chemin("source.tsv"), sourceTsv(personnagesNumerotes(20)));
+    ecrireOctets(chemin("regles.txt"), "Les règles\n");
+    for (int i = 1; i < arguments.size(); ++i)
+        arguments[i] = chemin(arguments[i]);
+    const Execution e = executerOutil(arguments);
+    QCOMPARE(e.code, 1);
+    QCOMPARE(e.sortie, QByteArray());
+    QCOMPARE(QString::fromUtf8(e.erreurs),
+             QString::fromUtf8(messagesOutil({ErreurFichier(ErreurFichier::Genre(genre), chemin(fichier)).message()})));
+    QCOMPARE(fichiers(), (QStringList{"regles.txt", "source.tsv"}));
+}
+
+void TestMokatiBase::lireTableauDHonneur()
+{
+    QCOMPARE(executerOutil({"reinitialiser", chemin("mktsco.dat")}).code, 0);
+    const Execution e = executerOutil({"lire", chemin("mktsco.dat")});
+    QCOMPARE(e.erreurs, QByteArray());
+    QCOMPARE(e.code, 0);
+    QCOMPARE(e.sortie, QByteArray("mokati\t 500\tmokati\t 500\tmokati\t 500\n").repeated(10));
+}
+
+// Two lines, the second short of three fields: the first group is printed, then the
+// library's message.
+void TestMokatiBase::lireFichierTronque()
+{
+    QStringList codes;
+    for (const char *texte : {"PIAF", "un", "deux", "trois", "quatre", "cinq", "ZOLA", "six", "sept"})
+        codes << u'"' + Brouilleur::Coder(texte) + u'"';
+    ecrireOctets(chemin("f.dat"), (codes.mid(0, 6).join(u',') + "\r\n" + codes.mid(6).join(u',') + "\r\n").toUtf8());
+    const Execution e = executerOutil({"lire", chemin("f.dat")});
+    QCOMPARE(e.code, 1);
+    QCOMPARE(e.sortie, QByteArray("PIAF\tun\tdeux\ttrois\tquatre\tcinq\n"));
+    const ErreurFichier attendue(ErreurFichier::Genre::LectureApresFin, chemin("f.dat"));
+    QCOMPARE(QString::fromUtf8(e.erreurs), QString::fromUtf8(messagesOutil({attendue.message()})));
+}
+
+void TestMokatiBase::verifierAvertit_data()
+{
+    QTest::addColumn<Personnages>("base");
+    QTest::addColumn<QStringList>("avertissements");
+    QTest::newRow("base saine") << personnagesNumerotes(20) << QStringList{};
+
+    Personnages doublons = personnagesNumerotes(21);
+    doublons[16][0] = doublons[20][0] = "PERSONNAGE 3";
+    doublons[19][0] = "PERSONNAGE 19";
+    QTest::newRow("noms en double") << doublons
+        << QStringList{QStringLiteral("le nom « PERSONNAGE 3 » figure 3 fois (personnages 3, 17, 21)"),
+                       QStringLiteral("le nom « PERSONNAGE 19 » figure 2 fois (personnages 19, 20)")};
+
+    Personnages introuvables = personnagesNumerotes(20);
+    introuvables[4][0] = "Zola";
+    introuvables[6][0] = QStringLiteral("STRAßE");
+    introuvables[7][0] = "  ";
+    QTest::newRow("noms introuvables") << introuvables
+        << QStringList{QStringLiteral("personnage 5 : le nom « Zola » n'est pas en majuscules, il ne peut pas être trouvé"),
+                       QStringLiteral("personnage 7 : le nom « STRAßE » n'est pas en majuscules, il ne peut pas être trouvé"),
+                       QStringLiteral("personnage 8 : nom vide, il ne peut pas être trouvé")};
+    QTest::newRow("19 personnages") << personnagesNumerotes(19)
+                                    << QStringList{"19 personnages seulement, une partie en demande 20"};
+    QTest::newRow("base vide") << Personnages{} << QStringList{"0 personnages seulement, une partie en demande 20"};
+}
+
+void TestMokatiBase::verifierAvertit()
+{
+    QFETCH(Personnages, base);
+    QFETCH(QStringList, avertissements);
+    ecrireBase(chemin("mokati.dat"), base);
+    const Execution e = executerOutil({"verifier", chemin("mokati.dat")});
+    QCOMPARE(e.code, 0);
+    QCOMPARE(e.sortie, QByteArray::number(base.size()) + " personnages\n");
+    QString attendu;
+    for (const QString &a : avertissements)
+        attendu += QStringLiteral("attention : ") + a + u'\n';
+    QCOMPARE(QString::fromUtf8(e.erreurs), attendu);
+}
+
+void TestMokatiBase::verifierEchoue_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("genre");
+    const QByteArray ligne("\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n");
+    QTest::newRow("ligne de cinq champs") << ligne.repeated(20) + "\"a\",\"b\",\"c\",\"d\",\"e\"\r\n"
+                                          << int(ErreurFichier::Genre::LectureApresFin);
+    QTest::newRow("32768 lignes") << ligne.repeated(32768) << int(ErreurFichier::Genre::Depassement);
+    QTest::newRow("champ de 32768 caractères") << "\"" + QByteArray(32768, 'a') + "\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n"
+                                               << int(ErreurFichier::Genre::Depassement);
+}
+
+void TestMokatiBase::verifierEchoue()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, genre);
+    ecrireOctets(chemin("mokati.dat"), octets);
+    const Execution e = executerOutil({"verifier", chemin("mokati.dat")});
+    QCOMPARE(e.code, 1);
+    QCOMPARE(e.sortie, QByteArray());
+    const ErreurFichier attendue(ErreurFichier::Genre(genre), chemin("mokati.dat"));
+    QCOMPARE(QString::fromUtf8(e.erreurs), QString::fromUtf8(messagesOutil({attendue.message()})));
+}
+
+void TestMokatiBase::coderDecoder_data()
+{
+    QTest::addColumn<QString>("clair");
+    QTest::addColumn<QString>("brouille");
+    QTest::newRow("vide") << "" << "";
+    // The default name of the table of honour, whose scrambled form is fixed.
+    QTest::newRow("mokati") << "mokati\n" << "ozqagd\n";
+    QTest::newRow("sans fin de ligne finale") << "mokati" << "ozqagd";
+    QTest::newRow("lignes retournées une à une") << "ab\ncd\n" << "wq\nre\n";
+    QTest::newRow("CR LF gardés en fin de ligne") << "ab\r\ncd\r\n" << "wq\r\nre\r\n";
+    QTest::newRow("ligne vide") << "a\n\nb\n" << "q\n\nw\n";
+    const QString texte = QStringLiteral("JEANNE D'ARC, 1412\nÉdith Piaf : 2000 €\n");
+    QString attendu;
+    for (const QString &ligne : texte.split(u'\n'))
+        attendu += Brouilleur::Coder(ligne) + u'\n';
+    attendu.chop(1);
+    QTest::newRow("accents et ponctuation") << texte << attendu;
+}
+
+void TestMokatiBase::coderDecoder()
+{
+    QFETCH(QString, clair);
+    QFETCH(QString, brouille);
+    const Execution c = executerOutil({"coder"}, clair.toUtf8());
+    QCOMPARE(c.erreurs, QByteArray());
+    QCOMPARE(c.code, 0);
+    QCOMPARE(QString::fromUtf8(c.sortie), brouille);
+    const Execution d = executerOutil({"decoder"}, c.sortie);
+    QCOMPARE(d.erreurs, QByteArray());
+    QCOMPARE(d.code, 0);
+    QCOMPARE(QString::fromUtf8(d.sortie), clair);
+}
+
+void TestMokatiBase::coderRefuse_data()
+{
+    QTest::addColumn<QString>("commande");
+    QTest::addColumn<QByteArray>("entree");
+    QTest::addColumn<QString>("message");
+    const QByteArray longue = "a\n" + QByteArray(32768, 'b') + "\nc\n";
+    const QString depassement = QStringLiteral("entrée standard, ligne 2 : ")
+                                + ErreurFichier(ErreurFichier::Genre::Depassement, QString()).message();
+    QTest::newRow("coder, ligne de 32768 caractères") << "coder" << longue << depassement;
+    QTest::newRow("decoder, ligne de 32768 caractères") << "decoder" << longue << depassement;
+    QTest::newRow("UTF-8 invalide") << "coder" << QByteArray("ab\n\xE9t\xE9\n")
+                                    << QStringLiteral("entrée standard : texte UTF-8 invalide");
+}
+
+// Nothing reaches the output when a line cannot go through.
+void TestMokatiBase::coderRefuse()
+{
+    QFETCH(QString, commande);
+    QFETCH(QByteArray, entree);
+    QFETCH(QString, message);
+    const Execution e = executerOutil({commande}, entree);
+    QCOMPARE(e.code, 1);
+    QCOMPARE(e.sortie, QByteArray());
+    QCOMPARE(QString::fromUtf8(e.erreurs), QString::fromUtf8(messagesOutil({message})));
+}
+
+void TestMokatiBase::scoresApresReinitialiser()
+{
+    ecrireOctets(chemin("mktsco.dat"), "des scores illisibles");
+    const Execution r = executerOutil({"reinitialiser", chemin("mktsco.dat")});
+    QCOMPARE(r.erreurs, QByteArray());
+    QCOMPARE(r.code, 0);
+    const Execution s = executerOutil({"scores", chemin("mktsco.dat")});
+    QCOMPARE(s.erreurs, QByteArray());
+    QCOMPARE(s.code, 0);
+    QByteArray attendu;
+    for (int place = 1; place <= 10; ++place)
+        attendu += QByteArray::number(place) + "\tmokati\t500\n";
+    QCOMPARE(s.sortie, attendu);
+    // The same file as the game's own reset.
+    TableauHonneur(chemin("jeu.dat")).Reinitialiser();
+    QCOMPARE(lireOctets(chemin("mktsco.dat")), lireOctets(chemin("jeu.dat")));
+}
+
+void TestMokatiBase::ecrireTable(const Scores &lignes)
+{
+    FichierSequentiel f(chemin("mktsco.dat"), FichierSequentiel::Mode::Ecriture);
+    for (const auto &[nom, score] : lignes) {
+        const QString n = Brouilleur::Coder(nom), s = Brouilleur::Coder(score);
+        f.EcrireLigne({n, s, n, s, n, s});
+    }
+    f.Fermer();
+}
+
+void TestMokatiBase::scoresClasses_data()
+{
+    QTest::addColumn<Scores>("fichier");
+    QTest::addColumn<QStringList>("lignes");
+    Scores desordre;
+    for (int i = 0; i < 10; ++i)
+        desordre << std::pair{QStringLiteral("Joueur %1").arg(i), QStringLiteral(" %1").arg(100 * ((i * 7) % 10))};
+    QStringList classes;
+    for (int v = 9; v >= 0; --v)
+        classes << QStringLiteral("%1\tJoueur %2\t%3").arg(10 - v).arg((v * 3) % 10).arg(100 * v);
+    QTest::newRow("classées par score") << desordre << classes;
+
+    Scores negatif(10, std::pair{QStringLiteral("Élise"), QStringLiteral(" 10")});
+    negatif[2] = {"Bruno", "-5"};
+    QStringList avecPlaceVide(9, QStringLiteral("\tÉlise\t10"));
+    for (int i = 0; i < 9; ++i)
+        avecPlaceVide[i].prepend(QString::number(i + 1));
+    avecPlaceVide << "10\t\t";
+    QTest::newRow("un négatif laisse la place vide") << negatif << avecPlaceVide;
+
+    Scores fraction(10, std::pair{QStringLiteral("a"), QStringLiteral(" 1")});
+    fraction[5] = {"b", " 12.5"};
+    fraction[6] = {"c", "-3"};
+    QStringList lignesFraction{"1\tb\t12.5"};
+    for (int i = 2; i <= 9; ++i)
+        lignesFraction << QStringLiteral("%1\ta\t1").arg(i);
+    lignesFraction << "10\t\t";
+    QTest::newRow("score décimal") << fraction << lignesFraction;
+}
+
+void TestMokatiBase::scoresClasses()
+{
+    QFETCH(Scores, fichier);
+    QFETCH(QStringList, lignes);
+    ecrireTable(fichier);
+    const Execution e = executerOutil({"scores", chemin("mktsco.dat")});
+    QCOMPARE(e.erreurs, QByteArray());
+    QCOMPARE(e.code, 0);
+    QCOMPARE(QString::fromUtf8(e.sortie), lignes.join(u'\n') + u'\n');
+}
+
+void TestMokatiBase::reglesConverties_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("LF en CR LF, code page 1252") << QByteArray("Règle é €\nDeux œ ’\n")
+                                                 << QByteArray("R\xE8gle \xE9 \x80\r\nDeux \x9C \x92\r\n");
+    QTest::newRow("sans fin de ligne finale") << QByteArray("a\nb") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR LF gardés tels quels") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lignes vides") << QByteArray("a\n\n\nb\n") << QByteArray("a\r\n\r\n\r\nb\r\n");
+    QTest::newRow("marque d'ordre des octets retirée") << QByteArray("\xEF\xBB\xBF" "a\n") << QByteArray("a\r\n");
+    QTest::newRow("guillemet, barre et tilde permis") << QByteArray("\"x\" | ~\n") << QByteArray("\"x\" | ~\r\n");
+    QTest::newRow("vide") << QByteArray() << QByteArray();
+}
+
+void TestMokatiBase::reglesConverties()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, octets);
+    ecrireOctets(chemin("regles.txt"), source);
+    ecrireOctets(chemin("mktinf.dat"), "ancien");
+    const Execution e = executerOutil({"regles", chemin("regles.txt"), chemin("mktinf.dat")});
+    QCOMPARE(e.erreurs, QByteArray());
+    QCOMPARE(e.code, 0);
+    QCOMPARE(lireOctets(chemin("mktinf.dat")), octets);
+}
+
+void TestMokatiBase::reglesRefusees_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QStringList>("messages"); // %1: the source's path
+    QTest::newRow("cyrillique") << QStringLiteral("Règles\nЖ\n").toUtf8()
+        << QStringList{QStringLiteral("%1, ligne 2 : caractère « Ж » (U+0416) absent de la page de codes 1252")};
+    QTest::newRow("tabulation") << QByteArray("a\tb\n")
+                                << QStringList{QStringLiteral("%1, ligne 1 : caractère de contrôle U+0009")};
+    QTest::newRow("CR seul") << QByteArray("a\rb\n")
+                             << QStringList{QStringLiteral("%1, ligne 1 : caractère de contrôle U+000D")};
+    QTest::newRow("UTF-8 invalide, deux lignes") << QByteArray("ok\n\xE9t\xE9\nok\n\xFF\n")
+        << QStringList{"%1, ligne 2 : texte UTF-8 invalide", "%1, ligne 4 : texte UTF-8 invalide"};
+}
+
+void TestMokatiBase::reglesRefusees()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QStringList, messages);
+    verifierRefus("regles", source, messages);
+}
+
+// The build's step for the table of honour: it creates a missing table and never
+// replaces one that exists.
+void TestMokatiBase::scoresCreesSeulementSiAbsents()
+{
+    const QString fichier = chemin("jeu/mktsco.dat");
+    const auto lancerScript = [&] {
+        QProcess cmake;
+        cmake.start(QStringLiteral(MOKATI_CMAKE), {QStringLiteral("-DOUTIL=" MOKATI_BASE), "-DFICHIER=" + fichier,
+                                                   "-P", QStringLiteral(MOKATI_SCRIPT_SCORES)});
+        return cmake.waitForFinished(60000) && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
+    };
+    QVERIFY(lancerScript());
+    TableauHonneur table(fichier);
+    QCOMPARE(table.Charger()[0].nom, QStringLiteral("mokati"));
+
+    table.Enregistrer("Anne", 1200);
+    const QByteArray scores = lireOctets(fichier);
+    QVERIFY(lancerScript());
+    QCOMPARE(lireOctets(fichier), scores);
+    QCOMPARE(table.Charger()[0].nom, QStringLiteral("Anne"));
+}
+
+QTEST_GUILESS_MAIN(TestMokatiBase)
+#include "tst_mokatibase.moc"

@@ -1,0 +1,2 @@
+# The start, rules and high-score windows, driven in-process.
+mokati_test(tst_fenetres ${CMAKE_CURRENT_LIST_DIR}/tst_fenetres.cpp LIBS mokati_ui)

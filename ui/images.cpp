@@ -1,0 +1,97 @@
+#include "images.h"
+
+#include "apropos.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace Images {
+
+namespace {
+
+// The lettering of every picture: the text's outline scaled to fit a rectangle, a
+// soft shadow below right, a gold-to-copper gradient and a dark brown outline.
+void peindreLettrage(QPainter &p, const QString &texte, const QRectF &cible)
+{
+    QFont police;
+    police.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    police.setBold(true);
+    police.setPixelSize(200);
+
+    QPainterPath lettres;
+    lettres.addText(0, 0, police, texte);
+    const QRectF boite = lettres.boundingRect();
+    const double decalage = std::max(1.0, cible.height() / 20);
+    const QRectF place = cible.adjusted(0, 0, -decalage, -decalage);
+    const double echelle = std::min(place.width() / boite.width(), place.height() / boite.height());
+    QTransform transformation;
+    transformation.translate(place.center().x(), place.center().y());
+    transformation.scale(echelle, echelle);
+    transformation.translate(-boite.center().x(), -boite.center().y());
+    const QPainterPath forme = transformation.map(lettres);
+    const QRectF contour = forme.boundingRect();
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillPath(forme.translated(decalage, decalage), QColor(40, 20, 0, 120));
+    QLinearGradient degrade(contour.topLeft(), contour.bottomLeft());
+    degrade.setColorAt(0.0, QColor(255, 244, 170));
+    degrade.setColorAt(0.45, QColor(240, 170, 30));
+    degrade.setColorAt(1.0, QColor(150, 55, 10));
+    p.fillPath(forme, degrade);
+    p.strokePath(forme, QPen(QColor(70, 25, 5), std::max(0.6, cible.height() / 45), Qt::SolidLine, Qt::RoundCap,
+                             Qt::RoundJoin));
+    p.restore();
+}
+
+QImage lettrage(const QString &texte, int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    peindreLettrage(p, texte, QRectF(2, 2, largeur - 4, hauteur - 4));
+    return image;
+}
+
+} // namespace
+
+QPixmap Titre() { return QPixmap::fromImage(lettrage(QStringLiteral("MOKATI"), 362, 65)); }
+
+QPixmap Adresse() { return QPixmap::fromImage(lettrage(Apropos::adresseWeb, 314, 23)); }
+
+QImage ImageIcone(int taille)
+{
+    QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // A deep blue round badge lit from the top left, ringed in gold, holding a question mark.
+    const double bord = std::max(1.0, taille / 16.0);
+    const QRectF disque(bord / 2, bord / 2, taille - bord, taille - bord);
+    QRadialGradient lumiere(disque.center() - QPointF(taille / 5.0, taille / 5.0), taille * 0.75);
+    lumiere.setColorAt(0.0, QColor(90, 140, 230));
+    lumiere.setColorAt(1.0, QColor(10, 30, 100));
+    p.setBrush(lumiere);
+    p.setPen(QPen(QColor(230, 170, 40), bord));
+    p.drawEllipse(disque);
+
+    const double marge = taille * 0.22;
+    peindreLettrage(p, QStringLiteral("?"), QRectF(marge, marge, taille - 2 * marge, taille - 2 * marge));
+    return image;
+}
+
+QIcon Icone()
+{
+    QIcon icone;
+    for (int taille : {16, 24, 32, 48, 64, 128, 256})
+        icone.addPixmap(QPixmap::fromImage(ImageIcone(taille)));
+    return icone;
+}
+
+} // namespace Images

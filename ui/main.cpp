@@ -1,0 +1,18 @@
+#include "boiteaoutils.h"
+#include "images.h"
+#include "programme.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    BoiteAOutils::Installer();
+    QApplication::setWindowIcon(Images::Icone());
+
+    Programme programme;
+    programme.Demarrer();
+    const int code = QApplication::exec();
+    return BoiteAOutils::TermineDemande() ? BoiteAOutils::CodeDeFin() : code;
+}
