@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fichiersequentiel.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -7,7 +10,9 @@
 #include <functional>
 
 // The character database: one record a line of the record-line file, the name and
-// five clues, held scrambled exactly as read; every request decodes anew.
+// five clues, held scrambled exactly as stored in the file; every request decodes
+// anew. The records keep the file's bytes and where each field lies in them, which
+// costs a third of the memory of one text per field.
 class BasePersonnages {
 public:
     // Receives each decoded name, in file order, as soon as its record is read.
@@ -29,6 +34,8 @@ public:
 private:
     QString m_fichier;
     qint16 m_nbPersonnages = 0;
+    QByteArray m_octets;
     // Index 0: the names; 1 to 5: the clues. Entry k - 1 belongs to record k.
-    std::array<QList<QString>, 6> m_champs;
+    std::array<QList<FichierSequentiel::Etendue>, 6> m_champs;
+    QString Champ(int c, qint16 k) const { return FichierSequentiel::Texte(m_octets, m_champs[c].at(k - 1)); }
 };

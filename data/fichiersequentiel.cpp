@@ -21,6 +21,31 @@ namespace {
 constexpr char16_t CR = 13;
 constexpr char16_t LF = 10;
 
+// The 256 characters of code page 1252, one for each byte, as Qt's codec decodes them.
+// Fields are decoded through it one by one, so that a whole decoded copy of the file
+// never has to be held beside its bytes and its fields.
+const QString &codePage()
+{
+    static const QString table = [] {
+        char octets[256];
+        for (int i = 0; i < 256; ++i)
+            octets[i] = char(i);
+        QStringDecoder decodeur("windows-1252");
+        return QString(decodeur.decode(QByteArrayView(octets, 256)));
+    }();
+    return table;
+}
+
+QString decoder(const char *octets, qsizetype n)
+{
+    const QChar *table = codePage().constData();
+    QString texte(n, Qt::Uninitialized);
+    QChar *cible = texte.data();
+    for (qsizetype i = 0; i < n; ++i)
+        cible[i] = table[quint8(octets[i])];
+    return texte;
+}
+
 QByteArray lireTout(const QString &nom)
 {
     QFile fichier(nom);
@@ -36,8 +61,7 @@ QByteArray lireTout(const QString &nom)
 FichierSequentiel::FichierSequentiel(const QString &nom, Mode mode) : m_nom(nom)
 {
     if (mode == Mode::Lecture) {
-        QStringDecoder decodeur("windows-1252");
-        m_texte = decodeur.decode(lireTout(nom));
+        m_octets = lireTout(nom);
         return;
     }
     m_sortie = std::make_unique<QSaveFile>(nom);
@@ -73,66 +97,70 @@ qint16 FichierSequentiel::CompterLignes(const QString &nom)
     return compte;
 }
 
+FichierSequentiel::Etendue FichierSequentiel::LireEtendue()
+{
+    // Quotes, commas, blanks and line ends are the same bytes in code page 1252.
+    const char *t = m_octets.constData();
+    const qsizetype taille = m_octets.size();
+    qsizetype &i = m_position;
+    auto estSeparateur = [](char c) { return c == ',' || c == '\r' || c == '\n'; };
+
+    while (i < taille && t[i] == ' ')
+        ++i;
+    if (i >= taille)
+        throw ErreurFichier(ErreurFichier::Genre::LectureApresFin, m_nom);
+
+    Etendue champ;
+    if (t[i] == '"') {
+        champ.debut = ++i;
+        while (i < taille && t[i] != '"' && t[i] != '\r' && t[i] != '\n')
+            ++i;
+        champ.longueur = i - champ.debut;
+        if (i < taille && t[i] == '"') {
+            ++i;
+            while (i < taille && !estSeparateur(t[i]))
+                ++i;
+        }
+    } else {
+        champ.debut = i;
+        while (i < taille && !estSeparateur(t[i]))
+            ++i;
+        qsizetype fin = i;
+        while (fin > champ.debut && t[fin - 1] == ' ')
+            --fin;
+        champ.longueur = fin - champ.debut;
+    }
+    // The comma or line end that ends the field goes with it.
+    if (i < taille)
+        i += (t[i] == '\r' && i + 1 < taille && t[i + 1] == '\n') ? 2 : 1;
+    return champ;
+}
+
+QList<FichierSequentiel::Etendue> FichierSequentiel::LireEtendues(int n)
+{
+    QList<Etendue> champs;
+    champs.reserve(n);
+    for (int k = 0; k < n; ++k)
+        champs.append(LireEtendue());
+    return champs;
+}
+
 QStringList FichierSequentiel::LireChamps(int n)
 {
     QStringList champs;
     champs.reserve(n);
-    const QChar *t = m_texte.constData();
-    const qsizetype taille = m_texte.size();
-    qsizetype &i = m_position;
-
-    // Consumes the separator that ends a field: a comma or a line end.
-    auto finDeChamp = [&] {
-        if (i >= taille)
-            return;
-        const char16_t c = t[i].unicode();
-        if (c == CR && i + 1 < taille && t[i + 1].unicode() == LF)
-            i += 2;
-        else
-            ++i;
-    };
-    auto estSeparateur = [](char16_t c) { return c == u',' || c == CR || c == LF; };
-
-    for (int k = 0; k < n; ++k) {
-        while (i < taille && t[i].unicode() == u' ')
-            ++i;
-        if (i >= taille)
-            throw ErreurFichier(ErreurFichier::Genre::LectureApresFin, m_nom);
-
-        if (t[i].unicode() == u'"') {
-            const qsizetype debut = ++i;
-            while (i < taille && t[i].unicode() != u'"' && t[i].unicode() != CR && t[i].unicode() != LF)
-                ++i;
-            champs.append(QString(t + debut, i - debut));
-            if (i < taille && t[i].unicode() == u'"') {
-                ++i;
-                while (i < taille && !estSeparateur(t[i].unicode()))
-                    ++i;
-            }
-        } else {
-            const qsizetype debut = i;
-            while (i < taille && !estSeparateur(t[i].unicode()))
-                ++i;
-            qsizetype fin = i;
-            while (fin > debut && t[fin - 1].unicode() == u' ')
-                --fin;
-            champs.append(QString(t + debut, fin - debut));
-        }
-        finDeChamp();
-    }
+    for (int k = 0; k < n; ++k)
+        champs.append(Texte(m_octets, LireEtendue()));
     return champs;
+}
+
+QString FichierSequentiel::Texte(const QByteArray &octets, Etendue champ)
+{
+    return decoder(octets.constData() + champ.debut, champ.longueur);
 }
 
 QString FichierSequentiel::TexteEnregistrable(const QString &texte)
 {
-    // The 256 characters that code page 1252 holds, one for each byte.
-    static const QString codePage = [] {
-        char octets[256];
-        for (int i = 0; i < 256; ++i)
-            octets[i] = char(i);
-        QStringDecoder decodeur("windows-1252");
-        return QString(decodeur.decode(QByteArrayView(octets, 256)));
-    }();
     QString resultat;
     resultat.reserve(texte.size());
     for (qsizetype i = 0; i < texte.size(); ++i) {
@@ -141,7 +169,7 @@ QString FichierSequentiel::TexteEnregistrable(const QString &texte)
             resultat += u'\'';
         else if (c.unicode() == CR || c.unicode() == LF)
             resultat += u' ';
-        else if (c.unicode() < 128 || codePage.contains(c))
+        else if (c.unicode() < 128 || codePage().contains(c))
             resultat += c;
         else {
             resultat += u'?';

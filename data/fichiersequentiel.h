@@ -26,6 +26,16 @@ public:
     // The next n fields of the stream; throws LectureApresFin.
     QStringList LireChamps(int n);
 
+    // Where a field's text lies in the file's bytes, for readers that keep the bytes
+    // rather than one text per field.
+    struct Etendue {
+        qsizetype debut = 0;
+        qsizetype longueur = 0;
+    };
+    QList<Etendue> LireEtendues(int n);
+    const QByteArray &octets() const { return m_octets; }
+    static QString Texte(const QByteArray &octets, Etendue champ);
+
     // Writes the texts as one line, after replacing what the format cannot hold.
     void EcrireLigne(const QStringList &textes);
 
@@ -39,8 +49,10 @@ public:
     static QString TexteEnregistrable(const QString &texte);
 
 private:
+    Etendue LireEtendue();
+
     QString m_nom;
-    QString m_texte;      // the whole file, decoded, when reading
+    QByteArray m_octets;  // the whole file, when reading
     qsizetype m_position = 0;
     std::unique_ptr<QSaveFile> m_sortie;
 };

@@ -13,14 +13,14 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QStringListModel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace outils = BoiteAOutils;
 using outils::Bordure;
@@ -130,7 +130,10 @@ void MOKATI1::ConstruireControles()
     m_boutons[Bouton::solution] = bouton(client, QStringLiteral("solution"), rectangle(6540, 3000, 1815, 375),
                                          QStringLiteral("LANGUE AU CHAT"), QStringLiteral("-100 points!"));
 
-    m_liste = new QListWidget(client);
+    m_liste = new QListView(client);
+    m_noms = new QStringListModel(m_liste);
+    m_liste->setModel(m_noms);
+    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_liste->setObjectName(QStringLiteral("lstboxPerso"));
     m_liste->setGeometry(rectangle(8580, 540, 1755, 3000));
     m_liste->setFont(Police(times, 8.25));
@@ -174,8 +177,8 @@ void MOKATI1::ConstruireControles()
     connect(m_boutons[Bouton::solution], &QPushButton::clicked, this, [this] { m_partie.LangueAuChat(); });
     connect(m_boutons[Bouton::Commande6], &QPushButton::clicked, this, [this] { m_partie.Joker(); });
     connect(m_boutons[Bouton::Commande7], &QPushButton::clicked, this, [this] { m_partie.NouvelIndice(); });
-    connect(m_liste, &QListWidget::currentRowChanged, this, [this] { ClicListe(); });
-    connect(m_liste, &QListWidget::itemClicked, this, [this] { ClicListe(); });
+    connect(m_liste->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { ClicListe(); });
+    connect(m_liste, &QListView::clicked, this, [this] { ClicListe(); });
 }
 
 void MOKATI1::ConstruireMenu()
@@ -244,34 +247,19 @@ void MOKATI1::RangerNoms()
 {
     if (m_nomsEnAttente.isEmpty())
         return;
-    QStringList noms;
-    noms.reserve(m_liste->count() + m_nomsEnAttente.size());
-    for (int i = 0; i < m_liste->count(); ++i)
-        noms << m_liste->item(i)->text();
-    noms += std::exchange(m_nomsEnAttente, {});
-
+    QStringList noms = m_noms->stringList() + std::exchange(m_nomsEnAttente, {});
     QCollator collateur(QLocale(QLocale::French, QLocale::France));
     collateur.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> cles;
-    cles.reserve(noms.size());
-    for (const QString &nom : noms)
-        cles.push_back(collateur.sortKey(nom));
-    std::vector<int> ordre(noms.size());
-    std::iota(ordre.begin(), ordre.end(), 0);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return cles[a].compare(cles[b]) < 0; });
-    QStringList tries;
-    tries.reserve(noms.size());
-    for (int i : ordre)
-        tries << noms[i];
-    const QSignalBlocker silence(m_liste);
-    m_liste->clear();
-    m_liste->addItems(tries);
+    std::stable_sort(noms.begin(), noms.end(), collateur);
+    const QSignalBlocker silence(m_liste->selectionModel());
+    m_noms->setStringList(noms);
 }
 
 void MOKATI1::ClicListe()
 {
-    if (QListWidgetItem *element = m_liste->currentItem()) {
-        m_reponse->setText(element->text());
+    const QModelIndex element = m_liste->currentIndex();
+    if (element.isValid()) {
+        m_reponse->setText(element.data().toString());
         m_reponse->setFocus();
     }
 }

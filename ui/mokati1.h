@@ -11,7 +11,8 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QStringListModel;
 class QMenu;
 class QPushButton;
 
@@ -54,6 +55,8 @@ public:
     void Erreur(const QString &message) override;
 
     static QString TexteReinitialisation();
+    // Puts the names given by AjouterNom into the list, in order; the load calls it.
+    void RangerNoms();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *evenement) override;
@@ -62,7 +65,6 @@ protected:
 private:
     void ConstruireControles();
     void ConstruireMenu();
-    void RangerNoms();
     void ClicListe();
     void Reinitialisation();
 
@@ -73,7 +75,8 @@ private:
 
     QHash<Etiquette, QLabel *> m_etiquettes;
     QLineEdit *m_reponse = nullptr;
-    QListWidget *m_liste = nullptr;
+    QListView *m_liste = nullptr;
+    QStringListModel *m_noms = nullptr;
     QHash<Bouton, QPushButton *> m_boutons;
     QPushButton *m_bienvue = nullptr;
     QStringList m_nomsEnAttente;

@@ -8,7 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -62,6 +62,14 @@ private:
     {
         const Partie &p = m_fenetre->partie();
         return p.base().NomPersonnage(p.tirage()[p.numPersonnage()]);
+    }
+    QStringList elements()
+    {
+        QStringList noms;
+        const QAbstractItemModel *modele = enfant<QListView>("lstboxPerso")->model();
+        for (int i = 0; i < modele->rowCount(); ++i)
+            noms << modele->index(i, 0).data().toString();
+        return noms;
     }
     void taperEntree(const QString &texte)
     {
@@ -186,7 +194,7 @@ void TestMOKATI1::controles()
             actuel = l->text();
         QCOMPARE(actuel, texte);
     }
-    const QPalette::ColorRole roleFond = qobject_cast<QLineEdit *>(w) || qobject_cast<QListWidget *>(w)
+    const QPalette::ColorRole roleFond = qobject_cast<QLineEdit *>(w) || qobject_cast<QListView *>(w)
         ? QPalette::Base : QPalette::Window;
     if (fond.isValid())
         QCOMPARE(w->palette().color(roleFond), fond);
@@ -274,35 +282,34 @@ void TestMOKATI1::boutons()
 
 void TestMOKATI1::listeTriee()
 {
-    auto *liste = enfant<QListWidget>("lstboxPerso");
     QStringList noms;
-    for (int i = 0; i < liste->count(); ++i)
-        if (!liste->item(i)->text().startsWith("PERSONNAGE"))
-            noms << liste->item(i)->text();
+    for (const QString &nom : elements())
+        if (!nom.startsWith("PERSONNAGE"))
+            noms << nom;
     QCOMPARE(noms, (QStringList{"ALAIN", QStringLiteral("Édith"), "emile", QStringLiteral("Émile"),
                                 QStringLiteral("ÉMILE"), QStringLiteral("zoé"), "ZOLA", "ZOLA"}));
-    QCOMPARE(liste->count(), 28);
+    QCOMPARE(elements().size(), 28);
     m_fenetre->partie().NouvellePartie(); // never refilled
-    QCOMPARE(liste->count(), 28);
+    QCOMPARE(elements().size(), 28);
 }
 
 void TestMOKATI1::listeClicEtFleche()
 {
-    auto *liste = enfant<QListWidget>("lstboxPerso");
+    auto *liste = enfant<QListView>("lstboxPerso");
     auto *reponse = enfant<QLineEdit>("reponse");
-    const QRect place = liste->visualItemRect(liste->item(2));
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, place.center());
-    QCOMPARE(reponse->text(), liste->item(2)->text());
+    const auto place = [&](int ligne) { return liste->visualRect(liste->model()->index(ligne, 0)).center(); };
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, place(2));
+    QCOMPARE(reponse->text(), elements()[2]);
     QCOMPARE(QApplication::focusWidget(), reponse);
     QCOMPARE(m_fenetre->partie().credit(), qint16(2000)); // no answer
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Down);
-    QCOMPARE(reponse->text(), liste->item(3)->text());
+    QCOMPARE(reponse->text(), elements()[3]);
     QCOMPARE(QApplication::focusWidget(), reponse);
     // Clicking the selected item again still fills the box.
     reponse->clear();
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(3)).center());
-    QCOMPARE(reponse->text(), liste->item(3)->text());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, place(3));
+    QCOMPARE(reponse->text(), elements()[3]);
 }
 
 void TestMOKATI1::reinitialisation_data()
