@@ -51,9 +51,12 @@ frmPresentation::frmPresentation(std::function<void(const QString &joueur)> ouvr
     QLabel *adresse =
         boiteImage(client, QStringLiteral("Picture2"), rectangle(1620, 1980, 4815, 375), Images::Adresse());
 
+    // The metric twin of Arial draws this text 3 pixels wider than the label: a slightly
+    // tighter spacing keeps its colon on the line instead of wrapping it out of sight.
+    QFont police = Police(QStringLiteral("Arial"), 9, true);
+    police.setLetterSpacing(QFont::AbsoluteSpacing, -0.2);
     QLabel *invite = Etiquette(client, QStringLiteral("Label1"), rectangle(2580, 2880, 2115, 255),
-                               QStringLiteral("Entrez le nom du joueur :"), Police(QStringLiteral("Arial"), 9, true),
-                               Bordure::Aucune);
+                               QStringLiteral("Entrez le nom du joueur :"), police, Bordure::Aucune);
     Colorer(invite, Couleur(CouleurSysteme::FaceBouton), Couleur(CouleurSysteme::TexteBouton));
     invite->setToolTip(QStringLiteral("Tapez votre nom et appyez sur la touche \"entrée\""));
 

@@ -56,6 +56,7 @@ frmRegleDuJeu::frmRegleDuJeu(QWidget *principale, const QString &fichier)
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     show();
+    activateWindow();
     regle->setText(QString());
 
     QFile f(fichier);
@@ -75,6 +76,9 @@ void frmRegleDuJeu::Fermer()
     if (m_principale)
         m_principale->setEnabled(true);
     hide();
+    // Give the keyboard back to the main window, also where the desktop would not.
+    if (m_principale && m_principale->isVisible())
+        m_principale->activateWindow();
     deleteLater();
 }
 

@@ -88,6 +88,7 @@ frmScore::frmScore(QWidget *principale, const QString &fichier)
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     show();
+    activateWindow();
     if (m_principale)
         m_principale->setEnabled(false);
     zone->Effacer();
@@ -123,6 +124,9 @@ void frmScore::Fermer()
     if (m_principale)
         m_principale->setEnabled(true);
     hide();
+    // Give the keyboard back to the main window, also where the desktop would not.
+    if (m_principale && m_principale->isVisible())
+        m_principale->activateWindow();
     deleteLater();
 }
 

@@ -1,5 +1,4 @@
 #include "boiteaoutils.h"
-#include "images.h"
 #include "programme.h"
 
 #include <QApplication>
@@ -9,7 +8,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     BoiteAOutils::Installer();
-    QApplication::setWindowIcon(Images::Icone());
 
     Programme programme;
     programme.Demarrer();

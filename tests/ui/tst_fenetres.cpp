@@ -134,6 +134,7 @@ private slots:
     void fichierFautif_data();
     void fichierFautif();
 
+    void modeleImpression();
     void scores_data();
     void scores();
     void scoresDessines();
@@ -362,6 +363,9 @@ void TestFenetres::controles()
         const QString bulle = QStringLiteral("Tapez votre nom et appyez sur la touche \"entrée\"");
         QCOMPARE(bulle.size(), 48);
         QCOMPARE(controle->toolTip(), bulle);
+        // The whole prompt, colon included, fits on the label's one line.
+        auto *invite = qobject_cast<QLabel *>(controle);
+        QVERIFY(QFontMetrics(invite->font()).horizontalAdvance(invite->text()) <= invite->contentsRect().width());
     }
 }
 
@@ -410,7 +414,8 @@ void TestFenetres::fenetres()
     QCOMPARE(bool(drapeaux & Qt::WindowCloseButtonHint), caseFermeture);
     QCOMPARE(bool(drapeaux & Qt::WindowSystemMenuHint), caseFermeture);
     QVERIFY(!(drapeaux & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(!f->windowIcon().isNull(), icone);
+    // The program sets its icon for the whole application; only the start window sets its own.
+    QCOMPARE(f->testAttribute(Qt::WA_SetWindowIcon), icone);
 
     const QPoint ecart = f->geometry().center() - f->screen()->availableGeometry().center();
     QVERIFY2(qAbs(ecart.x()) <= 1 && qAbs(ecart.y()) <= 1, qPrintable(QStringLiteral("%1, %2").arg(ecart.x()).arg(ecart.y())));
@@ -582,6 +587,51 @@ void TestFenetres::fichierFautif()
     QCOMPARE(contenuDossier(), avant);
     if (auto *zone = f->findChild<ZoneImage *>(QStringLiteral("picScore")))
         QVERIFY(zone->Impressions().isEmpty());
+}
+
+void TestFenetres::modeleImpression()
+{
+    QWidget fond;
+    ZoneImage zone(&fond);
+    zone.setGeometry(0, 0, 120, 60);
+    zone.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    Colorer(&zone, QColor(255, 255, 225), QColor(0, 64, 0));
+    zone.Effacer();
+    QCOMPARE(zone.Image().size(), QSize(116, 56));
+    QCOMPARE(zone.Image().toImage().pixelColor(58, 28), QColor(255, 255, 225));
+
+    const QFontMetrics mesures(zone.font());
+    const int colonne = mesures.averageCharWidth();
+    auto position = [&zone] { return zone.PositionImpression(); };
+
+    // From the left edge, and from a zone boundary, the move goes to the next boundary.
+    QCOMPARE(position(), QPoint(0, 0));
+    zone.ZoneSuivante();
+    QCOMPARE(position(), QPoint(14 * colonne, 0));
+    zone.ZoneSuivante();
+    QCOMPARE(position(), QPoint(28 * colonne, 0));
+    zone.FinDeLigne();
+    QCOMPARE(position(), QPoint(0, mesures.height()));
+
+    zone.Imprimer(QStringLiteral("abc"));
+    QCOMPARE(position().x(), mesures.horizontalAdvance(QStringLiteral("abc")));
+    zone.ZoneSuivante();
+    QCOMPARE(position().x(), 14 * colonne);
+    zone.ImprimerScore(std::nullopt);
+    QCOMPARE(position().x(), 14 * colonne);
+    zone.ImprimerScore(1840);
+    zone.ImprimerScore(-40);
+    zone.ImprimerScore(2.5);
+    // Nothing wraps: the print position goes on past the right edge.
+    zone.Imprimer(QString(40, u'x'));
+    QVERIFY(position().x() > zone.width());
+    QCOMPARE(position().y(), mesures.height());
+
+    QStringList textes;
+    for (const ZoneImage::Impression &impression : zone.Impressions())
+        textes << impression.texte;
+    QCOMPARE(textes, (QStringList{"abc", " 1840 ", "-40 ", " 2.5 ", QString(40, u'x')}));
+    QCOMPARE(zone.Impressions()[2].position.x(), 14 * colonne + mesures.horizontalAdvance(QStringLiteral(" 1840 ")));
 }
 
 void TestFenetres::scores_data()
