@@ -3,12 +3,9 @@
 #include "boiteaoutils.h"
 #include "erreurs.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringDecoder>
-#include <QStyle>
 
 using namespace BoiteAOutils;
 
@@ -32,11 +29,8 @@ QString texteRegles(const QByteArray &octets)
 } // namespace
 
 frmRegleDuJeu::frmRegleDuJeu(QWidget *principale, const QString &fichier)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_principale(principale)
+    : FenetreDialogue(principale, QStringLiteral("Règle du jeu"), QSize(pixels(6675), pixels(7560)))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Règle du jeu"));
-    setFixedSize(pixels(6675), pixels(7560));
     const QFont police = Police(QStringLiteral("MS Sans Serif"), 8.25);
     setFont(police);
     Colorer(this, Couleur(CouleurSysteme::EclatBouton));
@@ -46,17 +40,9 @@ frmRegleDuJeu::frmRegleDuJeu(QWidget *principale, const QString &fichier)
     regle->setFixedSize(regle->size());
     Colorer(regle, Couleur(CouleurSysteme::EclatBouton), Couleur(CouleurSysteme::TexteBouton));
 
-    auto *fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    fermer->setObjectName(QStringLiteral("Command1"));
-    fermer->setGeometry(rectangle(2820, 7200, 1155, 315));
-    fermer->setFont(police);
-    fermer->setAutoDefault(true);
-    connect(fermer, &QPushButton::clicked, this, &frmRegleDuJeu::Fermer);
-    fermer->setFocus();
+    BoutonFermer(rectangle(2820, 7200, 1155, 315))->setFocus();
 
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
-    show();
-    activateWindow();
+    Montrer();
     regle->setText(QString());
 
     QFile f(fichier);
@@ -67,26 +53,5 @@ frmRegleDuJeu::frmRegleDuJeu(QWidget *principale, const QString &fichier)
     regle->setText(texteRegles(f.readAll()));
     f.close();
 
-    if (m_principale)
-        m_principale->setEnabled(false);
-}
-
-void frmRegleDuJeu::Fermer()
-{
-    if (m_principale)
-        m_principale->setEnabled(true);
-    hide();
-    // Give the keyboard back to the main window, also where the desktop would not.
-    if (m_principale && m_principale->isVisible())
-        m_principale->activateWindow();
-    deleteLater();
-}
-
-void frmRegleDuJeu::closeEvent(QCloseEvent *evenement)
-{
-    // Closed by the platform (Alt+F4 for instance): the main window must not stay
-    // disabled. The window then goes with WA_DeleteOnClose.
-    if (m_principale)
-        m_principale->setEnabled(true);
-    evenement->accept();
+    DesactiverPrincipale();
 }

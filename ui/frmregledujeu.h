@@ -1,24 +1,16 @@
 #pragma once
 
-#include <QPointer>
+#include "fenetredialogue.h"
+
 #include <QString>
-#include <QWidget>
 
 // The rules window: the whole of the rules file in one large label. While it is open
 // the main window is disabled; "Fermer" gives it back its input and destroys this
 // window.
-class frmRegleDuJeu : public QWidget {
+class frmRegleDuJeu : public FenetreDialogue {
     Q_OBJECT
 public:
     // Shows the window centred, reads the file and disables `principale`. A missing
     // file stops the program, the main window still enabled.
     explicit frmRegleDuJeu(QWidget *principale, const QString &fichier = QStringLiteral("mktinf.dat"));
-
-protected:
-    void closeEvent(QCloseEvent *evenement) override;
-
-private:
-    void Fermer();
-
-    QPointer<QWidget> m_principale;
 };

@@ -4,11 +4,8 @@
 #include "erreurs.h"
 #include "tableauhonneur.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 using namespace BoiteAOutils;
 
@@ -60,13 +57,9 @@ void ZoneImage::paintEvent(QPaintEvent *evenement)
 }
 
 frmScore::frmScore(QWidget *principale, const QString &fichier)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_principale(principale)
+    : FenetreDialogue(principale, QStringLiteral("Tableau d'honneur."), QSize(pixels(2940), pixels(4065)))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tableau d'honneur."));
-    setFixedSize(pixels(2940), pixels(4065));
-    const QFont police = Police(QStringLiteral("MS Sans Serif"), 8.25);
-    setFont(police);
+    setFont(Police(QStringLiteral("MS Sans Serif"), 8.25));
     Colorer(this, Couleur(CouleurSysteme::FaceBouton));
 
     auto *zone = new ZoneImage(this);
@@ -77,20 +70,11 @@ frmScore::frmScore(QWidget *principale, const QString &fichier)
     zone->setFocusPolicy(Qt::StrongFocus);
     Colorer(zone, Couleur(CouleurSysteme::FondInfoBulle), QColor(0, 64, 0));
 
-    auto *fermer = new QPushButton(QStringLiteral("Fermer"), this);
-    fermer->setObjectName(QStringLiteral("Command1"));
-    fermer->setGeometry(rectangle(1020, 3660, 1035, 315));
-    fermer->setFont(police);
-    fermer->setAutoDefault(true);
-    connect(fermer, &QPushButton::clicked, this, &frmScore::Fermer);
-    QWidget::setTabOrder(zone, fermer);
+    QWidget::setTabOrder(zone, BoutonFermer(rectangle(1020, 3660, 1035, 315)));
     zone->setFocus();
 
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
-    show();
-    activateWindow();
-    if (m_principale)
-        m_principale->setEnabled(false);
+    Montrer();
+    DesactiverPrincipale();
     zone->Effacer();
 
     TableauHonneur::Table table;
@@ -117,24 +101,4 @@ frmScore::frmScore(QWidget *principale, const QString &fichier)
         zone->Imprimer(QStringLiteral(" "));
         zone->FinDeLigne();
     }
-}
-
-void frmScore::Fermer()
-{
-    if (m_principale)
-        m_principale->setEnabled(true);
-    hide();
-    // Give the keyboard back to the main window, also where the desktop would not.
-    if (m_principale && m_principale->isVisible())
-        m_principale->activateWindow();
-    deleteLater();
-}
-
-void frmScore::closeEvent(QCloseEvent *evenement)
-{
-    // Closed by the platform (Alt+F4 for instance): the main window must not stay
-    // disabled. The window then goes with WA_DeleteOnClose.
-    if (m_principale)
-        m_principale->setEnabled(true);
-    evenement->accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fenetredialogue.h"
+
 #include <QFrame>
 #include <QList>
 #include <QPixmap>
@@ -54,18 +56,10 @@ private:
 // The table of honour, drawn once into `picScore` when the window opens. While it is
 // open the main window is disabled; "Fermer" gives it back its input and destroys
 // this window.
-class frmScore : public QWidget {
+class frmScore : public FenetreDialogue {
     Q_OBJECT
 public:
     // Shows the window centred, disables `principale` and draws the table read from
     // the file. A failing read stops the program.
     explicit frmScore(QWidget *principale, const QString &fichier = QStringLiteral("mktsco.dat"));
-
-protected:
-    void closeEvent(QCloseEvent *evenement) override;
-
-private:
-    void Fermer();
-
-    QPointer<QWidget> m_principale;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QPushButton;
+
+// What the rules window and the high-score window share: a fixed window with no
+// control box that stands as a dialog over the main window, which it disables while
+// it is open; its "Fermer" button gives the main window back its input and destroys
+// the window.
+class FenetreDialogue : public QWidget {
+    Q_OBJECT
+protected:
+    FenetreDialogue(QWidget *principale, const QString &titre, QSize taille);
+
+    // The "Fermer" button at a place given in twips.
+    QPushButton *BoutonFermer(const QRect &place);
+    // Makes the window visible, centred, with the keyboard.
+    void Montrer();
+    void DesactiverPrincipale();
+
+    void closeEvent(QCloseEvent *evenement) override;
+
+private:
+    void Fermer();
+
+    QPointer<QWidget> m_principale;
+};
