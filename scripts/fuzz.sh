@@ -22,6 +22,10 @@ done
 # shellcheck disable=SC2086
 cmake --build build-fuzz --target $executables
 
+# A target stopped by a finding cannot remove its temporary file: keep those here.
+TMPDIR="$PWD/build-fuzz/tmp"
+export TMPDIR
+mkdir -p "$TMPDIR"
 echec=""
 for c in $CIBLES; do
     mkdir -p "build-fuzz/corpus/$c" "build-fuzz/trouvailles/$c"

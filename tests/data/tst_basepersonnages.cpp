@@ -22,6 +22,7 @@ private slots:
     void erreurs_data();
     void erreurs();
     void septChampsDecalent();
+    void guillemetNonFermeEnFinDeLigne();
 
 private:
     QStringList charger(BasePersonnages &base)
@@ -81,6 +82,10 @@ void TestBasePersonnages::erreurs_data()
     QTest::newRow("ligne vide à la fin") << ligne + ligne + "\r\n" << int(ErreurFichier::Genre::LectureApresFin);
     QTest::newRow("ligne de cinq champs") << QByteArray("\"a\",\"b\",\"c\",\"d\",\"e\"\r\n") + ligne
                                          << int(ErreurFichier::Genre::LectureApresFin);
+    // The quote of "1, is closed by the opening quote of "2": the line gives five
+    // fields, the records shift and the last one runs past the end of the file.
+    QTest::newRow("guillemet fermant manquant au milieu d'une ligne")
+        << QByteArray("\"a\",\"1,\"2\",\"3\",\"4\",\"5\"\r\n") + ligne << int(ErreurFichier::Genre::LectureApresFin);
     QTest::newRow("32 768 lignes") << ligne.repeated(32768) << int(ErreurFichier::Genre::Depassement);
     QTest::newRow("champ de 32 768 caractères")
         << QByteArray("\"") + QByteArray(32768, 'a') + "\",\"b\",\"c\",\"d\",\"e\",\"f\"\r\n"
@@ -112,6 +117,17 @@ void TestBasePersonnages::septChampsDecalent()
     QCOMPARE(base.IndicePersonnage(2, 5), Brouilleur::Decoder("4"));
 }
 
+// A quote left open on the last field ends at the line end: that record keeps its
+// text and the next one loads whole.
+void TestBasePersonnages::guillemetNonFermeEnFinDeLigne()
+{
+    ecrireOctets(m_chemin, "\"A\",\"1\",\"2\",\"3\",\"4\",\"5 6\r\n\"B\",\"1\",\"2\",\"3\",\"4\",\"7\"\r\n");
+    BasePersonnages base(m_chemin);
+    QCOMPARE(charger(base), (QStringList{Brouilleur::Decoder("A"), Brouilleur::Decoder("B")}));
+    QCOMPARE(base.IndicePersonnage(1, 5), Brouilleur::Decoder("5 6"));
+    QCOMPARE(base.IndicePersonnage(2, 1), Brouilleur::Decoder("1"));
+    QCOMPARE(base.IndicePersonnage(2, 5), Brouilleur::Decoder("7"));
+}
 
 QTEST_GUILESS_MAIN(TestBasePersonnages)
 #include "tst_basepersonnages.moc"

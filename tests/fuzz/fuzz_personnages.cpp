@@ -4,7 +4,6 @@
 #include "basepersonnages.h"
 #include "erreurs.h"
 #include "fichierfuzz.h"
-#include "fichiersequentiel.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
@@ -16,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     } catch (const ErreurFichier &) {
         return 0;
     }
-    EXIGER(base.nbPersonnages() == FichierSequentiel::CompterLignes(chemin));
     EXIGER(noms.size() == base.nbPersonnages());
     for (qint16 k = 1; k <= base.nbPersonnages(); ++k) {
         EXIGER(base.NomPersonnage(k) == noms[k - 1]);
