@@ -33,17 +33,21 @@ for d in livree grande; do "$MOKATI_BASE" reinitialiser "$DOSSIER/$d/mktsco.dat"
 cat > "$DOSSIER/mesure.sh" <<'FIN'
 set -eu
 ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# xdotool's own --sync waits half a second between looks: look every 50 ms instead.
+fenetre() {
+    until xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .; do sleep 0.05; done
+}
 for d in livree grande; do
     cd "$DOSSIER/$d"
     meilleur=999999; memoire=0; i=0
     while [ $i -lt 5 ]; do
         t0=$(ms)
-        /usr/bin/time -f %M -o memoire.txt "$MOKATI" 2>/dev/null &
-        xdotool search --sync --onlyvisible --name "^Mokati 5.0$" >/dev/null
+        /usr/bin/time -f %M -o memoire.txt "$MOKATI" 2>erreurs.txt &
+        fenetre "^Mokati 5.0$" >/dev/null
         t1=$(ms)
         xdotool key Return
         t2=$(ms)
-        P=$(xdotool search --sync --onlyvisible --name "^ MOKATI   5.0     $" | head -n 1)
+        P=$(fenetre "^ MOKATI   5.0     $")
         t3=$(ms)
         xdotool windowfocus --sync "$P" 2>/dev/null || true
         xdotool key alt+m q
