@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -54,6 +55,7 @@ private slots:
     void fermetureSansRienEcrire();
     void fermeturePendantLaPause();
     void focusFenetreDesactivee();
+    void indicesLivresTiennentDansLeurLigne();
 
 private:
     template <typename T>
@@ -435,6 +437,24 @@ void TestMOKATI1::focusFenetreDesactivee()
     m_fenetre->DonnerFocusReponse();
     m_fenetre->partie().Suivant();
     QCOMPARE(m_fenetre->partie().numPersonnage(), qint16(2));
+}
+
+// Every clue of the shipped table shows whole on its line, in the narrower of the two
+// line widths and the larger of the two fonts.
+void TestMOKATI1::indicesLivresTiennentDansLeurLigne()
+{
+    QFile source(QStringLiteral(MOKATI_CONTENU "/personnages.tsv"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    auto *ligne = enfant<QLabel>("ind2");
+    const QFontMetrics mesures(ligne->font());
+    const int largeur = ligne->contentsRect().width();
+    int indices = 0;
+    for (const QString &enregistrement : QString::fromUtf8(source.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList champs = enregistrement.split(u'\t');
+        for (qsizetype j = 1; j < champs.size(); ++j, ++indices)
+            QVERIFY2(mesures.horizontalAdvance(champs[j]) <= largeur, qPrintable(champs[j]));
+    }
+    QVERIFY(indices >= 1500);
 }
 
 QTEST_MAIN(TestMOKATI1)
