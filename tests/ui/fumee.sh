@@ -14,23 +14,37 @@ cp "$SOURCE/mokati.dat" "$SOURCE/mktinf.dat" "$DOSSIER/"
 
 cat > "$DOSSIER/scenario.sh" <<'FIN'
 set -eu
-attendre() { # window name (regex), visible only
-    xdotool search --sync --onlyvisible --name "$1" | head -n 1
+fenetre() { # the first visible window with that name (regex)
+    timeout 20 sh -c "xdotool search --sync --onlyvisible --name '$1' | head -n 1"
+}
+taper() { # window, keys
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    shift
+    xdotool "$@"
 }
 cliquer() { # window, x, y in the window
     xdotool mousemove --window "$1" "$2" "$3" click 1
     sleep 0.15
 }
+# Starts the game, types a player name and Enter.
+lancer() {
+    "$MOKATI" 2>erreurs.txt &
+    PID=$!
+    F=$(fenetre "^Mokati 5.0$")
+    taper "$F" type --delay 20 "$1"
+    xdotool key Return
+}
+# Waits for the game to end; sets CODE to its exit status.
+terminaison() {
+    timeout 20 sh -c "while kill -0 $PID 2>/dev/null; do sleep 0.1; done" || { echo "le jeu ne s'est pas arrêté" >&2; kill $PID; exit 1; }
+    CODE=0
+    wait $PID || CODE=$?
+}
 
 # A whole game: give up on each character, then go on.
 AVANT=$(stat -c %i mktsco.dat)
-"$MOKATI" 2>erreurs.txt &
-PID=$!
-F=$(timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Mokati 5.0$" | head -n 1')
-xdotool windowfocus --sync "$F" 2>/dev/null || true
-xdotool type --delay 20 "Testeur"
-xdotool key Return
-P=$(timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^ MOKATI   5.0     $" | head -n 1')
+lancer "Testeur"
+P=$(fenetre "^ MOKATI   5.0     $")
 eval "$(xdotool getwindowgeometry --shell "$P")"
 MENU=$((HEIGHT - 285))
 i=0
@@ -39,12 +53,8 @@ while [ $i -lt 20 ]; do
     cliquer "$P" 484 $((262 + MENU))   # SUIVANT
     i=$((i + 1))
 done
-Q=$(timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^FIN DE PARTIE$" | head -n 1')
-xdotool windowfocus --sync "$Q" 2>/dev/null || true
-xdotool key Escape
-CODE=0
-timeout 20 sh -c "while kill -0 $PID 2>/dev/null; do sleep 0.1; done" || { echo "le jeu ne s'est pas terminé" >&2; kill $PID; exit 1; }
-wait $PID || CODE=$?
+taper "$(fenetre "^FIN DE PARTIE$")" key Escape
+terminaison
 [ $CODE -eq 0 ] || { echo "code de sortie $CODE" >&2; exit 1; }
 # The table is replaced whole by a new file, even when the credit did not enter it.
 [ "$(stat -c %i mktsco.dat)" != "$AVANT" ] || { echo "mktsco.dat n'a pas été réécrit" >&2; exit 1; }
@@ -52,18 +62,9 @@ wait $PID || CODE=$?
 # A missing database: the error box, then a non-zero exit.
 rm mokati.dat
 cp mktsco.dat mktsco.avant
-"$MOKATI" 2>erreurs.txt &
-PID=$!
-F=$(timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Mokati 5.0$" | head -n 1')
-xdotool windowfocus --sync "$F" 2>/dev/null || true
-xdotool type --delay 20 "x"
-xdotool key Return
-E=$(timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Mokati$" | head -n 1')
-xdotool windowfocus --sync "$E" 2>/dev/null || true
-xdotool key Return
-CODE=0
-timeout 20 sh -c "while kill -0 $PID 2>/dev/null; do sleep 0.1; done" || { echo "le jeu ne s'est pas arrêté" >&2; kill $PID; exit 1; }
-wait $PID || CODE=$?
+lancer "x"
+taper "$(fenetre "^Mokati$")" key Return
+terminaison
 [ $CODE -ne 0 ] || { echo "une base absente finit avec le code 0" >&2; exit 1; }
 grep -q "Fichier introuvable : mokati.dat" erreurs.txt || { echo "message absent :" >&2; cat erreurs.txt >&2; exit 1; }
 cmp -s mktsco.dat mktsco.avant || { echo "mktsco.dat modifié" >&2; exit 1; }
