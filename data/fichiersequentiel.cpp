@@ -6,6 +6,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <bitset>
+
 // Reading rules, for what the writer never produces:
 // - a line end is CR LF, a lone CR or a lone LF, both when counting and when reading;
 // - characters between a closing double quote and the next comma or line end are
@@ -32,6 +34,18 @@ const QString &codePage()
             octets[i] = char(i);
         QStringDecoder decodeur("windows-1252");
         return QString(decodeur.decode(QByteArrayView(octets, 256)));
+    }();
+    return table;
+}
+
+// Which UTF-16 code units the code page holds.
+const std::bitset<65536> &dansLaPageDeCodes()
+{
+    static const std::bitset<65536> table = [] {
+        std::bitset<65536> t;
+        for (QChar c : codePage())
+            t.set(c.unicode());
+        return t;
     }();
     return table;
 }
@@ -159,6 +173,11 @@ QString FichierSequentiel::Texte(const QByteArray &octets, Etendue champ)
     return decoder(octets.constData() + champ.debut, champ.longueur);
 }
 
+bool FichierSequentiel::DansLaPageDeCodes(char32_t c)
+{
+    return c <= 0xFFFF && dansLaPageDeCodes()[c];
+}
+
 QString FichierSequentiel::TexteEnregistrable(const QString &texte)
 {
     QString resultat;
@@ -169,7 +188,7 @@ QString FichierSequentiel::TexteEnregistrable(const QString &texte)
             resultat += u'\'';
         else if (c.unicode() == CR || c.unicode() == LF)
             resultat += u' ';
-        else if (c.unicode() < 128 || codePage().contains(c))
+        else if (DansLaPageDeCodes(c.unicode()))
             resultat += c;
         else {
             resultat += u'?';

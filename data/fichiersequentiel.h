@@ -47,6 +47,8 @@ public:
     // breaks become blanks, so that a reader never loses its place in the field
     // stream; characters that code page 1252 cannot hold become '?'.
     static QString TexteEnregistrable(const QString &texte);
+    // Whether code page 1252 holds the character.
+    static bool DansLaPageDeCodes(char32_t c);
 
 private:
     Etendue LireEtendue();

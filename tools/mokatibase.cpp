@@ -14,7 +14,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <bitset>
 #include <cstdio>
 
 namespace {
@@ -103,23 +102,6 @@ QList<QByteArray> lignesDuFichier(const QString &nom)
     return lignes;
 }
 
-// The characters that code page 1252 holds, one for each byte, indexed by code unit.
-const std::bitset<65536> &codePage1252()
-{
-    static const std::bitset<65536> table = [] {
-        char octets[256];
-        for (int i = 0; i < 256; ++i)
-            octets[i] = char(i);
-        QStringDecoder decodeur("windows-1252");
-        const QString caracteres = decodeur.decode(QByteArrayView(octets, 256));
-        std::bitset<65536> t;
-        for (QChar c : caracteres)
-            t.set(c.unicode());
-        return t;
-    }();
-    return table;
-}
-
 // Why a text cannot be written as it is into a data file, or an empty string. Control
 // characters are refused too, even the five that stand for the bytes code page 1252
 // leaves undefined. A scrambled field must also keep clear of the double quote, which
@@ -134,7 +116,7 @@ QString defautCaracteres(const QString &texte, bool brouille)
         const auto code = [c] { return QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0')).toUpper(); };
         if (QChar::category(c) == QChar::Other_Control)
             return QStringLiteral("caractère de contrôle %1").arg(code());
-        if (c > 0xFFFF || !codePage1252()[c])
+        if (!FichierSequentiel::DansLaPageDeCodes(c))
             return QStringLiteral("caractère « %1 » (%2) absent de la page de codes 1252")
                 .arg(QString::fromUcs4(&c, 1), code());
         if (brouille && c == u'"')
