@@ -28,10 +28,7 @@ Partie::Partie(VuePartie &vue, GenerateurAleatoire &alea, QString joueur, QStrin
 {
 }
 
-QString Partie::FormeSignee(int n)
-{
-    return n >= 0 ? u' ' + QString::number(n) : QString::number(n);
-}
+QString Partie::FormeSignee(int n) { return TableauHonneur::FormeSignee(n); }
 
 QString Partie::FormeSimple(int n) { return QString::number(n); }
 
